@@ -22,6 +22,12 @@ constexpr double kScaleTolerance = 0.005;
 bool Same(double a, double b) { return std::abs(a - b) < kScaleTolerance; }
 bool Whole(double scale) { return Same(scale, std::round(scale)); }
 
+// A notice that names a scale: its two parts with the scale in percent between them.
+Commands::Text WithPercent(const std::u16string_view (&parts)[2], double scale) {
+    const std::string percent = std::to_string(std::lround(scale * 100));
+    return Commands::Text(parts[0]) + Commands::Text(percent.begin(), percent.end()) + Commands::Text(parts[1]);
+}
+
 // The notices, by what resamples the line fields: what it is, and what to do about it. The screen's scale in
 // percent goes between the two parts of kScaled. A percentage stays on the line of its number: the blank
 // before "%" is one that does not break (U+00A0).
@@ -29,6 +35,9 @@ constexpr std::u16string_view kZoomedIn = u"Nicht exakt: Ansicht vergrößert. Z
 constexpr std::u16string_view kZoomedOut = u"Nicht exakt: Ansicht verkleinert. Zoom auf 100\u00a0% zurücksetzen.";
 constexpr std::u16string_view kScaled[] = {u"Nicht exakt: Bildschirm skaliert auf ",
                                            u"\u00a0%. Skalierung 100\u00a0% oder 200\u00a0% wählen."};
+constexpr std::u16string_view kX11Scaled[] = {
+    u"Nicht exakt: X11-Fenster skaliert auf ",
+    u"\u00a0%. Als Wayland-Fenster starten (QT_QPA_PLATFORM=wayland) oder Skalierung 100\u00a0% wählen."};
 constexpr std::u16string_view kUnmeasured =
     u"Nicht exakt: Browser skaliert die Linien. Zoom auf 100\u00a0% zurücksetzen.";
 
@@ -81,10 +90,10 @@ void Form1::HScroll1_Change() {
 Commands::Text Form1::NoticeText(const Presentation& now) {
     if (!Same(now.pinchZoom, 1))
         return Commands::Text(now.pinchZoom > 1 ? kZoomedIn : kZoomedOut);
-    if (!Same(now.bufferScale, now.screenScale) || (now.blendsFractionalScale && !Whole(now.screenScale))) {
-        const std::string percent = std::to_string(std::lround(now.screenScale * 100));
-        return Commands::Text(kScaled[0]) + Commands::Text(percent.begin(), percent.end()) + Commands::Text(kScaled[1]);
-    }
+    if (!Same(now.x11Scale, 1))
+        return WithPercent(kX11Scaled, now.x11Scale);
+    if (!Same(now.bufferScale, now.screenScale) || (now.blendsFractionalScale && !Whole(now.screenScale)))
+        return WithPercent(kScaled, now.screenScale);
     if (!now.fieldsAtDeviceSize)
         return Commands::Text(kUnmeasured);
     return {};

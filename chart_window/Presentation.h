@@ -13,6 +13,9 @@ struct Presentation {
     double screenScale = 1;
     // The compositor blends a window's buffer at a fractional scale even where it was drawn at it.
     bool blendsFractionalScale = false;
+    // Device pixels to a pixel of an X11 window: a Wayland compositor that shows X11 windows (XWayland) in
+    // its logical pixels scales each of them by its output's scale.
+    double x11Scale = 1;
     // Every field on the screen has a known device size and its pattern drawn at that size.
     bool fieldsAtDeviceSize = true;
 };

@@ -19,7 +19,7 @@ if [ ! -x "$base/bin/bash" ]; then
     echo "Making a minimal Debian $release in $base"
     rm -rf "$base.tmp"
     mkdir -p "$(dirname "$base")"
-    debootstrap --variant=minbase "$release" "$base.tmp" http://deb.debian.org/debian >/dev/null
+    debootstrap --variant=minbase "$release" "$base.tmp" >/dev/null
     mv "$base.tmp" "$base"
 fi
 

@@ -238,12 +238,15 @@ void QtForm1::ReportPresentation() {
     if (!window || !window->screen())
         return;
     Presentation now;
-    // An X11 screen shows a window as it was drawn; a Wayland compositor may scale it.
+    // An X server shows a window as it was drawn; a Wayland compositor may scale it.
     now.bufferScale = now.screenScale = window->devicePixelRatio();
     if (const auto output = WaylandOutputScale(*window->screen())) {
         now.screenScale = output->scale;
         now.blendsFractionalScale = output->blendsFractionalScale;
     }
+    // An X11 window may be on a Wayland desktop after all, through XWayland.
+    if (const auto x11 = XWaylandScale(*window->screen()))
+        now.x11Scale = *x11;
     (void)handlers_.Presentation_Change(now);
 }
 

@@ -148,6 +148,11 @@ TEST(Form1, NoticeWhereTheScreenResamples) {
          u"Nicht exakt: Bildschirm skaliert auf 150\u00a0%. Skalierung 100\u00a0% oder 200\u00a0% wählen."},
         {{.bufferScale = 1.25, .screenScale = 1.25, .blendsFractionalScale = true},
          u"Nicht exakt: Bildschirm skaliert auf 125\u00a0%. Skalierung 100\u00a0% oder 200\u00a0% wählen."},
+        // An X11 window that sway shows at its output's scale, whole or not, whatever Qt draws at.
+        {{.bufferScale = 2, .screenScale = 2, .x11Scale = 2},
+         u"Nicht exakt: X11-Fenster skaliert auf 200\u00a0%. Als Wayland-Fenster starten (QT_QPA_PLATFORM=wayland) "
+         u"oder "
+         u"Skalierung 100\u00a0% wählen."},
         {{.fieldsAtDeviceSize = false}, u"Nicht exakt: Browser skaliert die Linien. Zoom auf 100\u00a0% zurücksetzen."},
     };
     for (const auto& [now, notice] : cases)

@@ -44,9 +44,9 @@ class Desktop:
         shutil.rmtree(self.work, ignore_errors=True)
 
     def spawn(self, *command, **kwargs):
-        # A process that lives as long as the desktop; its output goes nowhere.
-        kwargs.setdefault("env", self.environ())
-        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        # A process that lives as long as the desktop; its output goes nowhere, unless told where.
+        kwargs = {"env": self.environ(), "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, **kwargs}
+        process = subprocess.Popen(command, **kwargs)
         self.processes.append(process)
         return process
 

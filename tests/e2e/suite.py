@@ -13,6 +13,7 @@ import argparse
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -20,7 +21,7 @@ import time
 
 from browser import Chromium, ChromiumPhone, Firefox, WebKit
 from desktop import wait_for
-from wayland import Gnome, Sway
+from wayland import Gnome, Kwin, Sway
 from x11 import X11
 
 TITLE = "Quenbury Tonalyx"
@@ -35,6 +36,8 @@ LABEL1, LABEL2 = (199, 400, 147, 29), (359, 407, 119, 15)
 SLIDER = (45, 376, 456, 20)    # the scroll bar, arrows included
 GRAY = lambda level: (level, level, level)
 WHITE, BLACK = GRAY(255), GRAY(0)
+# Where a window is moved: at 1.25, a whole, a quarter, a half and three quarters of a device pixel.
+POSITIONS = [(100, 100), (101, 101), (102, 102), (103, 103)]
 
 
 class Pixels(bytes):
@@ -68,16 +71,41 @@ class QtX11:
 class QtWayland(QtX11):
     # Qt as a native Wayland client; the compositor's output scale sets the density.
     offers = {"program", "posix", "wayland", "resamples"}
-    compositor, env = Sway, {}
+    compositor, env, x11 = Sway, {}, False
+    resampled = 1.5  # an output scale at which the compositor resamples the window
 
     def __init__(self, program, scale, dpi):
         self.program, self.scale = program, 1
-        self.desktop = lambda size: self.compositor(size, scale or 1)
+        self.desktop = lambda size: self.compositor(size, scale or 1, self.x11)
 
     def resample(self, app, on):
-        # The output's scale set to a fraction, at which the compositor resamples the window, or back to 1.
-        app.display.set_scale(1.5 if on else 1)
+        # The output's scale set to one at which the compositor resamples the window, or back to 1.
+        app.display.set_scale(self.resampled if on else 1)
         app.display.move(app.window, "center")  # the screen is smaller at 1.5
+
+
+class QtXWayland(QtWayland):
+    # Qt as an X11 client of sway, through XWayland, as QT_QPA_PLATFORM=xcb makes it: sway scales X11 windows
+    # at every scale but 1.
+    offers = {"program", "posix", "resamples", "xwayland"}
+    x11, resampled = True, 2
+
+
+class QtKwin(QtWayland):
+    # Qt as a native Wayland client of KWin, whose scale is set once, as it starts. KWin places a window on
+    # whole logical pixels; at 1.25 some of them are half a device pixel, where the client area is drawn
+    # with a row doubled that no client is told of: the window is moved to the others only.
+    offers = {"program", "posix", "moves"}
+    compositor = Kwin
+
+    def __init__(self, program, scale, dpi):
+        super().__init__(program, scale, dpi)
+        self.positions = [p for p in POSITIONS if p[0] * (scale or 1) % 1 != 0.5]
+
+
+class QtKwinXWayland(QtKwin):
+    # Qt as an X11 client of KWin, which has XWayland draw X11 windows at device pixels.
+    x11 = True
 
 
 class QtGnome(QtWayland):
@@ -374,17 +402,26 @@ def scale_change(front, display):
     assert wait_for(lambda: not app.field(PICTURE1), 10), f"view 1's line field at scale 2: {app.field(PICTURE1)}"
 
 
-def not_exact(front, display):
-    # Where the screen resamples the chart (a pinch, a compositor's fractional scale), both fields show the
-    # notice instead of blended lines, and the rest goes on working; once it no longer does, the lines are
-    # back, exact, in either view.
-    app = App(front, display)
-    front.resample(app, True)
+def notices(app, display):
+    # Both fields show the notice instead of blended lines, and the rest goes on working.
     assert wait_for(lambda: app.find() and app.notice(PICTURE1)), "view 1 shows the notice"
     display.keys(app.window, "shift+Tab", "space")
     assert wait_for(lambda: app.find() and app.notice(PICTURE4)), "view 2 shows the notice"
     display.keys(app.window, "Tab", "Tab", "Right")  # round to the slider
     assert app.shows(SWATCH2, GRAY(193)), "the slider moves the swatch"
+
+
+def started_resampled(front, display):
+    # Started where the screen resamples the chart: the notices from the start.
+    notices(App(front, display), display)
+
+
+def not_exact(front, display):
+    # Where the screen resamples the chart (a pinch, a compositor's scale), the notices; once it no longer
+    # does, the lines are back, exact, in either view.
+    app = App(front, display)
+    front.resample(app, True)
+    notices(app, display)
     front.resample(app, False)
     assert wait_for(lambda: not app.field(PICTURE4)), f"view 2's lines again: {app.field(PICTURE4)}"
     display.keys(app.window, "shift+Tab", "shift+Tab", "Left")
@@ -394,9 +431,20 @@ def not_exact(front, display):
 def anywhere(front, display):
     # Moved by a quarter of a device pixel at a time (at 1.25), the window shows every row of view 1's field.
     app = App(front, display)
-    for x, y in [(100, 100), (101, 101), (102, 102), (103, 103)]:
+    for x, y in getattr(front, "positions", POSITIONS):
+        before = app.origin
         display.move(app.window, x, y)
+        assert wait_for(lambda: app.find() and app.origin != before, 10), f"moved to {x}, {y}"
         assert wait_for(lambda: not app.field(PICTURE1), 10), f"view 1's line field at {x}, {y}: {app.field(PICTURE1)}"
+
+
+def silent_compositor(front, display):
+    # A Wayland socket that takes the connection and never answers: the window opens as on any X server, exact.
+    hung = socket.socket(socket.AF_UNIX)
+    hung.bind(os.path.join(display.work, "hung"))
+    hung.listen()
+    app = App(front, display, env={"WAYLAND_DISPLAY": hung.getsockname()})
+    assert not (fault := app.field(PICTURE1)), fault
 
 
 def second_tab(front, display):
@@ -452,8 +500,10 @@ CASES = [("first look", first_look, set()), ("view switch", view_switch, set()),
          ("scale change", scale_change, {"wayland"}), ("started from its menu entry", menu_entry, {"x11", "installed"}),
          ("a second tab stays empty", second_tab, {"tabs"}), ("odd addresses", odd_addresses, {"web"}),
          ("exact wherever it stands", anywhere, {"moves"}), ("accessible", accessible, {"at-spi"}),
-         ("not exact", not_exact, {"resamples"})]
-FRONT_ENDS = {"qt-x11": QtX11, "qt-wayland": QtWayland, "qt-gnome": QtGnome, "win32-wine": Win32Wine,
+         ("not exact", not_exact, {"resamples"}), ("not exact from the start", started_resampled, {"resampled"}),
+         ("a compositor that does not answer", silent_compositor, {"xwayland"})]
+FRONT_ENDS = {"qt-x11": QtX11, "qt-wayland": QtWayland, "qt-xwayland": QtXWayland, "qt-gnome": QtGnome,
+              "qt-kwin": QtKwin, "qt-kwin-xwayland": QtKwinXWayland, "win32-wine": Win32Wine,
               "web-chromium": Chromium, "web-firefox": Firefox, "web-webkit": WebKit,
               "web-phone": ChromiumPhone}
 
@@ -480,6 +530,7 @@ def main():
     parser.add_argument("--zoom", type=float)
     parser.add_argument("--colours", choices=["dark", "contrast"])
     parser.add_argument("--turn", action="store_true")
+    parser.add_argument("--resampled", action="store_true")
     parser.add_argument("cases", nargs="*")
     options = parser.parse_intermixed_args()
     front = FRONT_ENDS[options.front](os.path.abspath(options.program), options.scale, options.dpi)
@@ -487,6 +538,7 @@ def main():
     front.width, front.height = map(int, options.size.split("x"))
     front.entry = os.path.join(os.path.dirname(front.program), "../share/applications/com.quenbury.Tonalyx.desktop")
     offers = front.offers | ({"root"} if os.geteuid() == 0 else set()) | ({"installed"} if os.path.exists(front.entry) else set())
+    offers |= {"resampled"} if options.resampled else set()
     counts = {"passed": 0, "failed": 0, "skipped": 0}
     with front.desktop(options.size) as display:
         front.prepare(display)

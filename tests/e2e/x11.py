@@ -10,6 +10,22 @@ import sys
 from desktop import Desktop, from_xwd, wait_for
 
 
+def xvfb(desktop, size):
+    # An X server of the desktop's own, on a free display; its name.
+    read, write = os.pipe()
+    desktop.spawn("Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset",
+                  pass_fds=[write])
+    os.close(write)
+    with os.fdopen(read) as numbers:
+        return ":" + numbers.readline().strip()
+
+
+def xwd(env):
+    # The screen, by xwd, which fails now and then while a window closes: it is asked again.
+    take = lambda: subprocess.run(["xwd", "-root", "-silent"], capture_output=True, env=env).stdout
+    return from_xwd(wait_for(lambda: (data := take()) and len(data) > 100 and data, 10))
+
+
 class X11(Desktop):
     foreign = ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
 
@@ -17,12 +33,7 @@ class X11(Desktop):
         self.size, self.dpi = size, dpi
 
     def start(self):
-        read, write = os.pipe()
-        self.spawn("Xvfb", "-displayfd", str(write), "-screen", "0", self.size + "x24", "-nolisten", "tcp", "-noreset",
-                   pass_fds=[write])
-        os.close(write)
-        with os.fdopen(read) as numbers:
-            self.env = {"DISPLAY": ":" + numbers.readline().strip()}
+        self.env = {"DISPLAY": xvfb(self, self.size)}
         self.spawn("openbox", "--sm-disable")
         wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         if self.dpi:  # a density set the way desktops set it
@@ -42,9 +53,7 @@ class X11(Desktop):
         return tuple(int(v) for v in re.findall(r"\d+", self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")))
 
     def shot(self):
-        # xwd fails now and then while a window closes: it is asked again.
-        take = lambda: subprocess.run(["xwd", "-root", "-silent"], capture_output=True, env=self.environ()).stdout
-        return from_xwd(wait_for(lambda: (data := take()) and len(data) > 100 and data, 10))
+        return xwd(self.environ())
 
     def keys(self, window, *keys):
         self.run("xdotool", "windowactivate", "--sync", window)
