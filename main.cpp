@@ -4,11 +4,9 @@
 #include "NativePlatform.h"
 #include "NativeToolkit.h"
 
-#include <clocale>
-
 int main(int argc, char* argv[]) {
     // The narrow texts of the system services are in the user's encoding.
-    std::setlocale(LC_ALL, "");
+    Commands::UseSystemTextEncoding();
 
     auto app = Commands::MakeAppObject();
     auto process = Commands::MakeProcess(argc, argv);

@@ -11,12 +11,13 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 runs=${1:-10000000}
 targets=("${@:2}")
-[ ${#targets[@]} -gt 0 ] || targets=(PageAddress Start Text PathNames)
+[ ${#targets[@]} -gt 0 ] || targets=(PageAddress Start Text PageText PathNames)
 # The files whose functions each target is for.
 declare -A under_test=(
-    [PageAddress]="PageAddress_web AppObject_web Process_web Kernel32_web Main Environment PathNames Text NarrowText_posix"
+    [PageAddress]="PageAddress_web AppObject_web Process_web Kernel32_web Main Environment PathNames Text NarrowText_web"
     [Start]="Main Environment PathNames Text NarrowText_posix Process_posix Kernel32_posix"
     [Text]="Text NarrowText_posix"
+    [PageText]="Text NarrowText_web"
     [PathNames]="PathNames Text NarrowText_posix")
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer-19 llvm-symbolizer | head -n 1)
@@ -25,10 +26,11 @@ export ASAN_SYMBOLIZER_PATH
 for target in "${targets[@]}"; do
     work=build/fuzz-long/$target
     fuzzer=build/fuzz/tests/fuzz/fuzz_$target
+    seeds=tests/fuzz/corpus/${target/PageText/Text}
     mkdir -p "$work/corpus"
-    { while cat "tests/fuzz/corpus/$target"/*; do :; done; } 2>/dev/null | head -c 1048576 >"$work/megabyte" || true
+    { while cat "$seeds"/*; do :; done; } 2>/dev/null | head -c 1048576 >"$work/megabyte" || true
     if ! "$fuzzer" -runs="$runs" -print_final_stats=1 -print_coverage=1 -artifact_prefix="$work/" \
-            "$work/corpus" "tests/fuzz/corpus/$target" >"$work/log" 2>&1 ||
+            "$work/corpus" "$seeds" >"$work/log" 2>&1 ||
        ! "$fuzzer" "$work/megabyte" >>"$work/log" 2>&1; then
         echo "$target: a finding (build/fuzz-long/$target/log, and the input beside it)"
         exit 1

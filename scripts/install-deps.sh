@@ -12,9 +12,10 @@ set -euo pipefail
 # compositor what Qt does not pass on.
 run_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
               qt6-wayland libxcb-cursor0 libwayland-dev)
-# The web page: the same C++ compiled to WebAssembly by Debian's clang 19, with wasi-libc and libc++ for it.
+# The web page: the same C++ compiled to WebAssembly by Debian's clang 19, with wasi-libc and libc++ for it;
+# its script and style minified by esbuild, its module compressed by zopfli.
 web_packages=(clang-19 lld-19 wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32
-              cmake ninja-build python3)
+              cmake ninja-build python3 esbuild zopfli)
 # Every release artefact: the .deb (dpkg-dev finds its dependencies), tonalyx.exe, the page and the sources.
 release_packages=("${run_packages[@]}" "${web_packages[@]}" dpkg-dev g++-mingw-w64-x86-64 git)
 test_packages=("${release_packages[@]}" libgtest-dev xvfb xdotool openbox x11-utils x11-xserver-utils x11-apps

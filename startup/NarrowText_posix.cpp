@@ -1,9 +1,12 @@
 #include "NativePlatform.h"
 
 #include <climits>
+#include <clocale>
 #include <cwchar>
 
 namespace Commands {
+
+void UseSystemTextEncoding() { std::setlocale(LC_ALL, ""); }
 
 std::string ToNarrow(const Text& text) {
     std::string out;

@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <clocale>
+
 namespace Commands {
+
+void UseSystemTextEncoding() { std::setlocale(LC_ALL, ""); }
 
 // The ANSI code page. A character it cannot hold becomes the system's default character, "?".
 std::string ToNarrow(const Text& text) {

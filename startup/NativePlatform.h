@@ -1,6 +1,6 @@
 #pragma once
 // The platform services of the system we run on. Each has one implementation per platform, in the
-// files ending in _posix.cpp and _win32.cpp; the build picks one set.
+// files ending in _posix.cpp, _win32.cpp and _web.cpp; the build picks one set.
 
 #include "Platform.h"
 
@@ -13,7 +13,9 @@ std::unique_ptr<Process> MakeProcess(int argc, char** argv);
 std::unique_ptr<Kernel32> MakeKernel32();
 
 // The system's narrow encoding (the locale's multibyte encoding on POSIX, the ANSI code page on
-// Windows). Characters it cannot hold become "?"; bytes that are no character become U+FFFD.
+// Windows, UTF-8 on the page). Characters it cannot hold become "?"; bytes that are no character become
+// U+FFFD. UseSystemTextEncoding takes the user's encoding and character classes, once, at start.
+void UseSystemTextEncoding();
 std::string ToNarrow(const Text& text);
 Text FromNarrow(std::string_view narrow);
 

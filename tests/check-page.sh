@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# tonalyx.html as shipped: one file of at most 96 KiB with its version, whose policy allows no request at all.
+# tonalyx.html as shipped: one file of at most 48 KiB, and of 28 KiB as a host sends it (gzip -9), with its
+# version, whose policy allows no request at all.
 #   check-page.sh PAGE VERSION
 set -euo pipefail
 page=$1
 size=$(stat -c %s "$page")
-echo "tonalyx.html: $size bytes"
-[ "$size" -le 98304 ] || { echo "more than 96 KiB"; exit 1; }
+sent=$(gzip -9 -c "$page" | wc -c)
+echo "tonalyx.html: $size bytes, $sent gzipped"
+[ "$size" -le 49152 ] || { echo "more than 48 KiB"; exit 1; }
+[ "$sent" -le 28672 ] || { echo "more than 28 KiB gzipped"; exit 1; }
 grep -qF "<meta name=\"version\" content=\"$2\">" "$page" || { echo "no version $2"; exit 1; }
 grep -q "content=\"default-src 'none'; script-src 'sha256-[^']*' 'wasm-unsafe-eval'; style-src 'sha256-[^']*'; img-src data:\"" "$page" ||
     { echo "no policy that forbids every request"; exit 1; }
