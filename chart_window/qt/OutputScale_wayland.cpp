@@ -4,12 +4,15 @@
 #include <QScreen>
 
 #include <wayland-client.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <vector>
@@ -138,6 +141,19 @@ bool BlendsFractionalScale() {
            qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QLatin1String("sway"), Qt::CaseInsensitive);
 }
 
+// Our X server is XWayland: it has the extension of that name from XWayland 23.1 on, and before that names
+// its screens XWAYLAND0, XWAYLAND1, ...; later ones take the compositor's names.
+bool OnXWayland(const QScreen& screen) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    xcb_connection_t* c = x11->connection();
+    constexpr char kName[] = "XWAYLAND";
+    const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kName - 1, kName), nullptr), &std::free);
+    return (reply && reply->present) || screen.name().startsWith(QLatin1String(kName));
+}
+
 } // namespace
 
 std::optional<OutputScale> WaylandOutputScale(const QScreen& screen) {
@@ -157,9 +173,8 @@ std::optional<OutputScale> WaylandOutputScale(const QScreen& screen) {
 }
 
 std::optional<double> XWaylandScale(const QScreen& screen) {
-    // Xwayland names its screens so; the variable leads to the compositor it serves.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
-        !screen.name().startsWith(QLatin1String("XWAYLAND")) || !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    // The variable leads to the compositor that XWayland serves.
+    if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || !OnXWayland(screen))
         return std::nullopt;
     const auto outputs = CompositorOutputs();
     if (!outputs)

@@ -36,8 +36,6 @@ LABEL1, LABEL2 = (199, 400, 147, 29), (359, 407, 119, 15)
 SLIDER = (45, 376, 456, 20)    # the scroll bar, arrows included
 GRAY = lambda level: (level, level, level)
 WHITE, BLACK = GRAY(255), GRAY(0)
-# Where a window is moved: at 1.25, a whole, a quarter, a half and three quarters of a device pixel.
-POSITIONS = [(100, 100), (101, 101), (102, 102), (103, 103)]
 
 
 class Pixels(bytes):
@@ -92,15 +90,9 @@ class QtXWayland(QtWayland):
 
 
 class QtKwin(QtWayland):
-    # Qt as a native Wayland client of KWin, whose scale is set once, as it starts. KWin places a window on
-    # whole logical pixels; at 1.25 some of them are half a device pixel, where the client area is drawn
-    # with a row doubled that no client is told of: the window is moved to the others only.
+    # Qt as a native Wayland client of KWin, whose scale is set once, as it starts.
     offers = {"program", "posix", "moves"}
     compositor = Kwin
-
-    def __init__(self, program, scale, dpi):
-        super().__init__(program, scale, dpi)
-        self.positions = [p for p in POSITIONS if p[0] * (scale or 1) % 1 != 0.5]
 
 
 class QtKwinXWayland(QtKwin):
@@ -431,7 +423,7 @@ def not_exact(front, display):
 def anywhere(front, display):
     # Moved by a quarter of a device pixel at a time (at 1.25), the window shows every row of view 1's field.
     app = App(front, display)
-    for x, y in getattr(front, "positions", POSITIONS):
+    for x, y in [(100, 100), (101, 101), (102, 102), (103, 103)]:
         before = app.origin
         display.move(app.window, x, y)
         assert wait_for(lambda: app.find() and app.origin != before, 10), f"moved to {x}, {y}"

@@ -215,8 +215,14 @@ class Kwin(Wayland):
         kwin = shutil.copy(shutil.which("kwin_wayland"), self.work)
         self.start_bus()
         self.log, self.scripts = os.path.join(self.work, "kwin.log"), 0
-        # XWayland at device pixels, as with "Legacy applications: apply scaling themselves".
+        # XWayland at device pixels, as with "Legacy applications: apply scaling themselves". KWin 5 takes
+        # the output's scale from its command line, KWin 6 from its configuration.
         open(os.path.join(self.runtime, "kwinrc"), "w").write(f"[Xwayland]\nScale={self.scale}\n")
+        output = {"connectorName": "X11-0", "scale": self.scale, "mode": {"width": round(width * self.scale),
+                  "height": round(height * self.scale), "refreshRate": 60000}}
+        setup = {"lidClosed": False, "outputs": [{"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}
+        json.dump([{"name": "outputs", "data": [output]}, {"name": "setups", "data": [setup]}],
+                  open(os.path.join(self.runtime, "kwinoutputconfig.json"), "w"))
         subprocess.run(["chown", "-R", f"{NOBODY}:{NOBODY}", self.runtime]) if self.as_user else None
         self.spawn(*self.as_user, "env", "-i", "XDG_RUNTIME_DIR=" + self.runtime, "HOME=" + self.runtime,
                    "XDG_CONFIG_HOME=" + self.runtime, *[f"{k}={v}" for k, v in self.bus.items()],
@@ -249,10 +255,25 @@ class Kwin(Wayland):
         return self.script(f"return windows.filter(w => w.caption == {json.dumps(title)}).map(w => String(w.internalId))") or []
 
     def client(self, window):
-        # The client area on the screen, in device pixels: KWin's logical place times the scale.
+        # The form on the screen, in device pixels. KWin knows the window's surface (its logical place times
+        # the scale), in which Qt draws its own frame where KWin has none to offer (KWin 6 without Breeze):
+        # the form's corner is found from its first patch (a run of its gray longer than any in the frame's
+        # icon), left and up within the surface.
         rect = self.script(f"const r = find('{window}').clientGeometry || find('{window}').frameGeometry; "
                            "return [r.x, r.y, r.width, r.height]")
-        return rect and tuple(round(v * self.scale) for v in rect)
+        if not rect:
+            return None
+        left, top, width, height = (round(v * self.scale) for v in rect)
+        shot = self.shot()
+        x, y = next((p for p in shot.find((128,) * 3, round(30 * self.scale)) if left <= p[0] < left + width and top <= p[1] < top + height),
+                    (None, None))
+        if x is None:
+            return None
+        while x > left and shot.rgb(x - 1, y) == (0, 0, 0):
+            x -= 1
+        while y > top and shot.rgb(x, y - 1) == (0, 0, 0):
+            y -= 1
+        return x, y, round(544 * self.scale), round(432 * self.scale)
 
     def move(self, window, x, y):
         self.script(f"const w = find('{window}'); w.frameGeometry = {{x: {x}, y: {y}, width: w.frameGeometry.width, "
