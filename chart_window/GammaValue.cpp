@@ -14,6 +14,30 @@ constexpr double kWhite = 255.0;
 constexpr std::uint64_t kSevenDigits = 10'000'000; // a single-precision value is written with seven
 constexpr int kMostDecimals = 9;                   // for magnitudes down to 0.001
 constexpr std::size_t kTextLength = 4;
+// ln 2 in two parts, the first with trailing zero bits, so that e * kLn2High is exact for any exponent e.
+constexpr double kLn2High = 6.93147180369123816490e-01;
+constexpr double kLn2Low = 1.90821492927058770002e-10;
+
+// ln x for a positive, finite x, to within an ulp or two: x = m * 2^e with m between sqrt(1/2) and sqrt(2),
+// and ln m = 2 atanh s = 2 (s + s^3/3 + s^5/5 + ...) with s = (m - 1) / (m + 1), below 0.172, summed until
+// a term no longer counts. The C library's log carries a table of 4 KB, a sixth of the page's module.
+double NaturalLog(double x) {
+    int exponent = 0;
+    double m = std::frexp(x, &exponent);
+    if (m < 0.7071067811865476) {
+        m *= 2;
+        --exponent;
+    }
+    const double s = (m - 1) / (m + 1), s2 = s * s;
+    double sum = 0, term = s;
+    for (int k = 1;; k += 2, term *= s2) {
+        const double next = sum + term / k;
+        if (next == sum)
+            break;
+        sum = next;
+    }
+    return exponent * kLn2High + (exponent * kLn2Low + 2 * sum);
+}
 
 // A value as printf's "%.7g" writes it, for magnitudes from 0.001 up to 10^7: correctly rounded to
 // seven significant digits (half to even), no exponent, trailing zeros dropped, "." whatever the locale.
@@ -54,10 +78,10 @@ Commands::Result<Commands::Text> GetGammaValue(std::int16_t iCol) {
     const double ratio = static_cast<double>(iCol) / kWhite;
     if (ratio <= 0.0)
         return Fail(ErrorCode::InvalidArgument);
-    const double logRatio = std::log(ratio);
+    const double logRatio = NaturalLog(ratio);
     if (logRatio == 0.0)
         return Fail(ErrorCode::DivisionByZero);
-    const auto gamma = static_cast<float>(std::log(0.5) / logRatio);
+    const auto gamma = static_cast<float>(NaturalLog(0.5) / logRatio);
 
     // Seven significant digits, cut (not rounded) to four characters. Every 16-bit level gives a magnitude
     // between 0.1 and 1000.

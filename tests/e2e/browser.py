@@ -17,6 +17,9 @@ BLACK = GRAY(0)
 
 class Browser:
     offers = {"pointer", "web", "tabs"}
+    # Whether the viewport has room for the guide beside or below the form: where it is at least 900 CSS
+    # pixels high; where less, that depends on the browser's own bars.
+    guide = property(lambda self: (self.height - 60) / self.device_scale / (self.zoom or 1) >= 900 or None)
     zoom_keys = {0.9: -1, 1.1: 1, 1.25: 2, 1.5: 3}  # the user's key presses from 100 % to each zoom
     suffix = ""  # what the browser adds to a page's title in its window's
     size_slack = 1  # the form's height at a zoom, rounded by the browser from its own ratio
@@ -81,7 +84,10 @@ class Chromium(Browser):
     colour_flags = {None: [], "dark": ["--enable-features=WebContentsForceDark"], "contrast": ["--force-high-contrast"]}
 
     def start(self, profile, address):
-        # As root Chromium needs --no-sandbox; --test-type keeps it from saying so above the page.
+        # As root Chromium needs --no-sandbox; --test-type keeps it from saying so above the page. Its offer to
+        # translate the page's guide would lie over the chart.
+        os.makedirs(os.path.join(profile, "Default"), exist_ok=True)
+        open(os.path.join(profile, "Default", "Preferences"), "w").write('{"translate": {"enabled": false}}')
         return ["chromium", "--no-sandbox", "--test-type", "--user-data-dir=" + profile, "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--disable-features=Translate", "--password-store=basic", "--window-position=0,0",
@@ -103,7 +109,8 @@ class Firefox(Browser):
     prefs = {"browser.shell.checkDefaultBrowser": False, "browser.aboutwelcome.enabled": False,
              "datareporting.policy.dataSubmissionEnabled": False, "toolkit.telemetry.reportingpolicy.firstRun": False,
              "browser.startup.homepage_override.mstone": "ignore", "browser.sessionstore.resume_from_crash": False,
-             "app.update.auto": False, "browser.tabs.warnOnClose": False, "browser.urlbar.autoFill": False}
+             "app.update.auto": False, "browser.tabs.warnOnClose": False, "browser.urlbar.autoFill": False,
+             "browser.translations.automaticallyPopup": False}
     zoom_keys = {1.1: 1, 1.2: 2, 1.3: 3, 1.5: 5}  # Firefox's own steps, 10 % apart
 
     def start(self, profile, address):
@@ -132,8 +139,10 @@ class WebKit(Browser):
 
 class ChromiumPhone(Chromium):
     # A phone or tablet (phone.py): --size is its screen in CSS pixels, --scale its device scale, and --turn
-    # turns it from portrait to landscape with the page open. Touched, not clicked.
-    offers = {"pointer", "resamples"}
+    # turns it from portrait to landscape with the page open. Touched, not clicked. On its side a phone has
+    # no room for the guide.
+    offers = {"pointer", "resamples", "web"}
+    guide = property(lambda self: self.height > self.width and not self.turn)
 
     def __init__(self, program, scale, dpi):
         super().__init__(program, scale, dpi)

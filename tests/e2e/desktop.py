@@ -90,6 +90,7 @@ class Shot:
 
     def __init__(self, data, pixel, stride, offset, order, width):
         self.data, self.pixel, self.stride, self.offset, self.order, self.width = data, pixel, stride, offset, order, width
+        self.rows = (len(data) - offset) // stride
 
     def rgb(self, x, y):
         at = self.offset + y * self.stride + x * self.pixel
@@ -107,8 +108,7 @@ class Shot:
 
     def walk(self, x, y, dx, dy, same):
         # From (x, y) in steps of (dx, dy), the last pixel whose colour is `same`, within the screen.
-        rows = (len(self.data) - self.offset) // self.stride
-        while 0 <= x + dx < self.width and 0 <= y + dy < rows and same(self.rgb(x + dx, y + dy)):
+        while 0 <= x + dx < self.width and 0 <= y + dy < self.rows and same(self.rgb(x + dx, y + dy)):
             x, y = x + dx, y + dy
         return x, y
 

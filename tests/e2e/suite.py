@@ -439,6 +439,23 @@ def silent_compositor(front, display):
     assert not (fault := app.field(PICTURE1)), fault
 
 
+def guide(front, display):
+    # Where the viewport has room, the newcomer's guide stands right of the form or below it, its first line
+    # within a few pixels of the form's edge; on a phone on its side, no guide at all. Nothing lies on the
+    # form's black either way.
+    app = App(front, display)
+    (x, y), (w, h), s = app.origin, app.size, app.scale
+    ink = lambda shot, left, top, width, height: any(
+        max(abs(c - 64) for c in shot.rgb(i, j)) > 48 for j in range(max(top, 0), min(top + height, shot.rows), 2)
+        for i in range(max(left, 0), min(left + width, shot.width), 2))
+    found = wait_for(lambda: (shot := display.shot()) and (ink(shot, x + w + 1, y, round(70 * s), round(40 * s)) or
+                                                           ink(shot, x, y + h + 1, w, round(40 * s))), 5)
+    assert front.guide is None or found == front.guide, "a guide beside or below the form" if front.guide else "no guide"
+    shot = display.shot()
+    black = [(540, row) for row in range(20, 370, 10)] + [(column, 350) for column in range(0, 544, 10)]
+    assert all(app.pixel(*point, shot) == BLACK for point in black), "the form's black, right and below its views"
+
+
 def second_tab(front, display):
     # The page opened again in another tab of the same browser stays empty; the first goes on.
     app = App(front, display)
@@ -493,7 +510,7 @@ CASES = [("first look", first_look, set()), ("view switch", view_switch, set()),
          ("a second tab stays empty", second_tab, {"tabs"}), ("odd addresses", odd_addresses, {"web"}),
          ("exact wherever it stands", anywhere, {"moves"}), ("accessible", accessible, {"at-spi"}),
          ("not exact", not_exact, {"resamples"}), ("not exact from the start", started_resampled, {"resampled"}),
-         ("a compositor that does not answer", silent_compositor, {"xwayland"})]
+         ("a compositor that does not answer", silent_compositor, {"xwayland"}), ("the guide", guide, {"web"})]
 FRONT_ENDS = {"qt-x11": QtX11, "qt-wayland": QtWayland, "qt-xwayland": QtXWayland, "qt-gnome": QtGnome,
               "qt-kwin": QtKwin, "qt-kwin-xwayland": QtKwinXWayland, "win32-wine": Win32Wine,
               "web-chromium": Chromium, "web-firefox": Firefox, "web-webkit": WebKit,

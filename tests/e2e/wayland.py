@@ -233,7 +233,9 @@ class Kwin(Wayland):
         assert wait_for(lambda: self.script("return 1") == 1), "KWin did not start"
         if self.x11:
             self.xwayland()
-            # The density Plasma gives X11 programs that scale themselves.
+            # The density Plasma gives X11 programs that scale themselves, once KWin 6 has loaded the system's
+            # X resources in place of any (KWin 5 loads none).
+            wait_for(lambda: self.run("xrdb", "-query"), 3)
             subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {round(96 * self.scale)}\n", text=True, env=self.environ())
 
     def script(self, body):
