@@ -294,6 +294,28 @@
         focusOn(stops[next]);
     });
 
+    // The guide for a newcomer, right of the form or below it in columns, whichever has room for all of it,
+    // and not at all where neither has. It never moves the form.
+    const guide = document.getElementById("guide");
+    const placeGuide = () => {
+        const {clientWidth, clientHeight} = document.documentElement, gap = 12;
+        const left = parseFloat(form.style.left) * fitted, top = parseFloat(form.style.top) * fitted;
+        const right = left + formSize[0] * fitted, bottom = top + formSize[1] * fitted;
+        const wide = Math.min(clientWidth - 2 * gap, 840), below = Math.max(gap, (left + right - wide) / 2);
+        guide.hidden = true;
+        for (const [x, y, width, height] of [[right + gap, top, Math.min(360, clientWidth - right - 2 * gap), clientHeight - top - gap],
+                                             [below, bottom + gap, wide, clientHeight - bottom - 2 * gap]]) {
+            if (width < 240 || height < 80)
+                continue;
+            px(guide, x, y, width, height);
+            guide.style.columnCount = Math.floor(width / 260);
+            guide.hidden = false;
+            // Whole, to a pixel that WebKit's rounding may add.
+            if (guide.scrollHeight <= guide.clientHeight + 1 && guide.scrollWidth <= guide.clientWidth + 1)
+                return;
+            guide.hidden = true;
+        }
+    };
     const page = {
         address: (at, size) => {
             const bytes = new TextEncoder().encode(location.href);
@@ -356,6 +378,8 @@
         show_form: () => {
             form.hidden = false;
             focusOn(tabStops()[0]);
+            // The guide after the first frame: it is no part of the chart.
+            requestAnimationFrame(() => setTimeout(placeGuide));
         },
     };
     // The page has no environment variables, and the system services a browser lacks fail as "not supported".
@@ -380,30 +404,6 @@
             throw error;
         return;
     }
-    // The guide for a newcomer, right of the form or below it in columns, whichever has room for all of it,
-    // and not at all where neither has; a task after the first frame, as it is no part of the chart. It
-    // never moves the form.
-    const guide = document.getElementById("guide");
-    const placeGuide = () => {
-        const {clientWidth, clientHeight} = document.documentElement, gap = 12;
-        const left = parseFloat(form.style.left) * fitted, top = parseFloat(form.style.top) * fitted;
-        const right = left + formSize[0] * fitted, bottom = top + formSize[1] * fitted;
-        const wide = Math.min(clientWidth - 2 * gap, 840), below = Math.max(gap, (left + right - wide) / 2);
-        guide.hidden = true;
-        for (const [x, y, width, height] of [[right + gap, top, Math.min(360, clientWidth - right - 2 * gap), clientHeight - top - gap],
-                                             [below, bottom + gap, wide, clientHeight - bottom - 2 * gap]]) {
-            if (width < 240 || height < 80)
-                continue;
-            px(guide, x, y, width, height);
-            guide.style.columnCount = Math.floor(width / 260);
-            guide.hidden = false;
-            // Whole, to a pixel that WebKit's rounding may add.
-            if (guide.scrollHeight <= guide.clientHeight + 1 && guide.scrollWidth <= guide.clientWidth + 1)
-                return;
-            guide.hidden = true;
-        }
-    };
-    requestAnimationFrame(() => setTimeout(placeGuide));
     // A page's screen is its viewport, which the user may resize or zoom.
     addEventListener("resize", () => {
         module.recentre();
