@@ -60,7 +60,13 @@
         const edge = x => Math.round(Math.round(x * zoom * 64) / 64 * ratio);
         return [edge(box.right) - edge(box.left), edge(box.bottom) - edge(box.top)];
     };
+    // The guide once the chart is whole: after the frame in which the first line field is drawn.
+    let guideDue = true;
     const draw = (canvas, width, height) => {
+        if (guideDue) {
+            guideDue = false;
+            requestAnimationFrame(() => setTimeout(placeGuide));
+        }
         const at = width > 0 && height > 0 && module.line_field(canvas.row, width, height);
         // A field on the screen whose device size is unknown, or that could not be drawn at it, is not exact.
         canvas.exact = Boolean(at) || !canvas.checkVisibility();
@@ -378,8 +384,6 @@
         show_form: () => {
             form.hidden = false;
             focusOn(tabStops()[0]);
-            // The guide after the first frame: it is no part of the chart.
-            requestAnimationFrame(() => setTimeout(placeGuide));
         },
     };
     // The page has no environment variables, and the system services a browser lacks fail as "not supported".
