@@ -16,11 +16,8 @@ const ControlId kPicture5{"Picture5"};
 const ControlId kLabel1{"Label1"};
 const ControlId kLabel2{"Label2"};
 constexpr std::u16string_view kGammaPrefix = u"Gamma :  ";
-// Scales as toolkits report them: 1.5 may come as 2048 device pixels over 1365 logical ones.
-constexpr double kScaleTolerance = 0.005;
 
-bool Same(double a, double b) { return std::abs(a - b) < kScaleTolerance; }
-bool Whole(double scale) { return Same(scale, std::round(scale)); }
+bool Whole(double scale) { return SameScale(scale, std::round(scale)); }
 
 // A notice that names a scale: its two parts with the scale in percent between them.
 Commands::Text WithPercent(const std::u16string_view (&parts)[2], double scale) {
@@ -28,8 +25,8 @@ Commands::Text WithPercent(const std::u16string_view (&parts)[2], double scale) 
     return Commands::Text(parts[0]) + Commands::Text(percent.begin(), percent.end()) + Commands::Text(parts[1]);
 }
 
-// The notices, by what resamples the line fields: what it is, and what to do about it. The screen's scale in
-// percent goes between the two parts of kScaled. A percentage stays on the line of its number: the blank
+// The notices, by what resamples the line fields: what it is, and what to do about it. The scale in percent goes
+// between the two parts of kScaled and kX11Scaled. A percentage stays on the line of its number: the blank
 // before "%" is one that does not break (U+00A0).
 constexpr std::u16string_view kZoomedIn = u"Nicht exakt: Ansicht vergrößert. Zoom auf 100\u00a0% zurücksetzen.";
 constexpr std::u16string_view kZoomedOut = u"Nicht exakt: Ansicht verkleinert. Zoom auf 100\u00a0% zurücksetzen.";
@@ -88,11 +85,11 @@ void Form1::HScroll1_Change() {
 }
 
 Commands::Text Form1::NoticeText(const Presentation& now) {
-    if (!Same(now.pinchZoom, 1))
+    if (!SameScale(now.pinchZoom, 1))
         return Commands::Text(now.pinchZoom > 1 ? kZoomedIn : kZoomedOut);
-    if (!Same(now.x11Scale, 1))
+    if (!SameScale(now.x11Scale, 1))
         return WithPercent(kX11Scaled, now.x11Scale);
-    if (!Same(now.bufferScale, now.screenScale) || (now.blendsFractionalScale && !Whole(now.screenScale)))
+    if (!SameScale(now.bufferScale, now.screenScale) || (now.blendsFractionalScale && !Whole(now.screenScale)))
         return WithPercent(kScaled, now.screenScale);
     if (!now.fieldsAtDeviceSize)
         return Commands::Text(kUnmeasured);

@@ -3,7 +3,13 @@
 // line fields are exact only where each picture pixel lands on one device pixel; where the screen
 // resamples them anyway, Form1 has them say so instead (Form1::Presentation_Change).
 
+#include <cmath>
+
 namespace ChartWindow {
+
+// Two scales the same, as toolkits and compositors report them: 1.5 may come as 2048 device pixels over 1365
+// logical ones.
+inline bool SameScale(double a, double b) { return std::abs(a - b) < 0.005; }
 
 struct Presentation {
     // The browser's zoom by a pinch (its visual viewport), which a page can neither undo nor draw for.

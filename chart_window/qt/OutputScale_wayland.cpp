@@ -1,5 +1,7 @@
 #include "OutputScale.h"
 
+#include "Presentation.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -24,8 +26,6 @@ constexpr std::uint32_t kOutputVersion = 4; // the first with the output's name
 // A compositor answers within a millisecond; one that holds its socket without answering (stopped, or hung)
 // must not keep the window from opening.
 constexpr std::chrono::milliseconds kAnswerTime{250};
-// Sizes as toolkits report them: 1.5 may come as 2048 device pixels over 1365 logical ones.
-constexpr double kScaleTolerance = 0.005;
 
 struct Output {
     std::string name;
@@ -131,8 +131,6 @@ std::optional<std::vector<Output>> CompositorOutputs() {
     return outputs;
 }
 
-bool Same(double a, double b) { return std::abs(a - b) < kScaleTolerance; }
-
 // sway draws a buffer made at a fractional scale's density blended all the same, by where it places the
 // window (measured). Nothing in the protocol tells of that: the compositor is known only by what it is, from
 // the variable sway gives the programs it starts, or the desktop a session names.
@@ -190,7 +188,8 @@ std::optional<double> XWaylandScale(const QScreen& screen) {
     // shape is the output's only to within a percent, and its height tells the scale.
     for (const Output& output : *outputs) {
         const double across = output.DeviceWidth() / x11Width, down = output.DeviceHeight() / x11Height;
-        if (Same(output.x, x11.x() * ratio) && Same(output.y, x11.y() * ratio) && std::abs(across / down - 1) < 0.01)
+        if (SameScale(output.x, x11.x() * ratio) && SameScale(output.y, x11.y() * ratio) &&
+            std::abs(across / down - 1) < 0.01)
             return down;
     }
     return std::nullopt;

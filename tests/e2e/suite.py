@@ -2,13 +2,15 @@
 # The real program on a real desktop, used as a person would: started, looked at (screenshots checked at
 # the pixels that matter), typed at and clicked. Each case is written once and runs on every front end.
 #
-#     suite.py FRONT_END PROGRAM [--scale S] [--dpi D] [--size WxH] [CASE ...]
+#     suite.py FRONT_END PROGRAM [--scale S] [--dpi D] [--size WxH] [--resampled] [CASE ...]
 #
-# FRONT_END is qt-x11 (Xvfb and openbox), qt-wayland (a headless sway; --scale is the output's), qt-gnome
-# (a headless GNOME Shell; the same), win32-wine (tonalyx.exe under Wine, on Xvfb and openbox; --scale moves
+# FRONT_END is qt-x11 (Xvfb and openbox), qt-wayland (a headless sway; --scale is the output's), qt-xwayland
+# (Qt as an X11 client of that sway), qt-gnome (a headless GNOME Shell; the same), qt-kwin and qt-kwin-xwayland
+# (KWin nested in an Xvfb, Qt as a Wayland or an X11 client; the same), win32-wine (tonalyx.exe under Wine, on Xvfb and openbox; --scale moves
 # the window, see Win32Wine), or web-chromium, web-firefox and web-webkit (PROGRAM is tonalyx.html; --scale is the
 # browser's device scale factor, --zoom the zoom the user sets with the page open, and --colours a colour
 # setting of Chromium's), or web-phone (a phone or tablet of --size CSS pixels at --scale, --turn turned).
+# --resampled: the desktop starts at a scale at which it resamples the chart.
 import argparse
 import os
 import shutil
